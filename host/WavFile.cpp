@@ -37,7 +37,7 @@ bool writeNewFile (const Sound& sound, const juce::File& file)
     auto& writersStream = *stream.release();
     const auto written = writer->writeFromAudioSampleBuffer (sound.samples, 0, sound.samples.getNumSamples());
     writersStream.flush();
-    return written && writersStream.getStatus().wasOk();
+    return written && writersStream.getStatus().wasOk() && file.getSize() == writersStream.getPosition();
 }
 } // namespace
 

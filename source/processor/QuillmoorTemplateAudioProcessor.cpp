@@ -1,5 +1,6 @@
 #include "processor/QuillmoorTemplateAudioProcessor.h"
 
+#include "presets/UntrustedXml.h"
 #include "shared/ProductInfo.h"
 
 // Preparation and the signal flow are in BlockProcessing.cpp.
@@ -19,6 +20,16 @@ QuillmoorTemplateAudioProcessor::QuillmoorTemplateAudioProcessor()
 const juce::String QuillmoorTemplateAudioProcessor::getName() const
 {
     return ProductInfo::productName;
+}
+
+void QuillmoorTemplateAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
+{
+    copyXmlToBinary (presetManager.createStateXml(), destination);
+}
+
+void QuillmoorTemplateAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    presetManager.restoreStateXml (quillmoor::parseUntrustedChunk (data, sizeInBytes).get());
 }
 
 bool QuillmoorTemplateAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) const

@@ -5,6 +5,8 @@
 #include "dsp/CrossfadeDelay.h"
 #include "dsp/ParameterSmoother.h"
 #include "dsp/TableLfo.h"
+#include "presets/PresetManager.h"
+#include "presets/SettingsStore.h"
 #include "processor/Parameters.h"
 
 /** One instance of the effect: its parameters, its state and the signal flow around the diffuser.
@@ -40,12 +42,14 @@ public:
     const juce::String getProgramName (int) override { return {}; }
     void changeProgramName (int, const juce::String&) override {}
 
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
+    void getStateInformation (juce::MemoryBlock& destination) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
 
     bool isBusesLayoutSupported (const BusesLayout& layout) const override;
 
     juce::AudioProcessorValueTreeState& getAPVTS() noexcept { return apvts; }
+    quillmoor::PresetManager& getPresetManager() noexcept { return presetManager; }
+    SettingsStore& getSettings() noexcept { return settings; }
 
 private:
     using FloatBuffer = quillmoor::FloatBuffer;
@@ -64,6 +68,8 @@ private:
     void mix (float* left, float* right, int n) noexcept;
 
     juce::AudioProcessorValueTreeState apvts { *this, nullptr };
+    quillmoor::PresetManager presetManager { apvts };
+    SettingsStore settings;
 
     FloatBuffer dryLeft, dryRight, wetLeft, wetRight, outLeft, outRight;
     FloatBuffer dimensionSignal, scaleSignal, expansionSignal, resonanceSignal;

@@ -120,3 +120,30 @@ TEST_F (Module, RendersTheSoundOfTheLiteralModel)
     EXPECT_LE (expected.getMagnitude (length, 44100), 1.0e-6f) << "the tail is cut short";
     EXPECT_GT (expected.getMagnitude (length - 512, 512), 1.0e-6f) << "silence follows the tail";
 }
+
+TEST_F (Module, AChunkFromOneInstanceRestoresAnother)
+{
+    // Automation arrives with the audio; the chunk is taken straight afterwards.
+    auto position = 0.0f;
+
+    for (auto* parameter : plugin->getParameters())
+        if (parameter != plugin->getBypassParameter() && ! parameter->getName (100).contains ("Chaos"))
+            parameter->setValue (position += 0.0625f);
+
+    const host::Sound input { noise (2, 4000), 44100.0 };
+    const auto original = plugin.render (input).samples;
+
+    juce::MemoryBlock state;
+    plugin->getStateInformation (state);
+
+    host::HostedPlugin other (builtFile ("Ostra.vst3"));
+    other->setStateInformation (state.getData(), (int) state.getSize());
+
+    for (const auto* parameter : plugin->getParameters())
+        EXPECT_NEAR (other->getParameters()[parameter->getParameterIndex()]->getValue(), parameter->getValue(),
+                     1.0e-6f);
+
+    const auto restored = other.render (input).samples;
+    ASSERT_EQ (restored.getNumSamples(), original.getNumSamples());
+    EXPECT_LT (largestDifference (restored, original), 1.0e-4f);
+}

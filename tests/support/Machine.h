@@ -15,6 +15,16 @@ juce::File commonFilesFolder();
 /** The folder that holds the user's "Quillmoor/Ostra/Ostra.settings". */
 juce::File settingsRoot();
 
+/** The folder below which JUCE looks for the all-users settings, and a place in it that tests may use. */
+juce::File allUsersRoot();
+juce::String allUsersScratchName();
+
+/** The folder below which JUCE looks for a user's settings. */
+juce::File userRoot();
+
+/** Runs an action during which an existing file cannot be written. */
+void whileUnwritable (const juce::File& file, const std::function<void()>& action);
+
 /** Works the real pointer, in screen coordinates. */
 void movePointer (juce::Point<int> position);
 void setLeftButton (bool down);

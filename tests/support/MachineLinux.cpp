@@ -1,5 +1,8 @@
 #include "support/Machine.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace machine
 {
 namespace
@@ -31,6 +34,35 @@ juce::File commonFilesFolder()
 juce::File settingsRoot()
 {
     return home.getChildFile (".config");
+}
+
+juce::File allUsersRoot()
+{
+    return juce::File ("/var");
+}
+
+juce::String allUsersScratchName()
+{
+    return "tmp/" + home.getFileName();
+}
+
+juce::File userRoot()
+{
+    return home;
+}
+
+void whileUnwritable (const juce::File&, const std::function<void()>& action)
+{
+    // Permissions do not stop root, so the disk fills up after a few bytes instead.
+    rlimit normal {};
+    getrlimit (RLIMIT_FSIZE, &normal);
+    const rlimit tiny { 20, normal.rlim_max };
+
+    const auto handler = std::signal (SIGXFSZ, SIG_IGN);
+    setrlimit (RLIMIT_FSIZE, &tiny);
+    action();
+    setrlimit (RLIMIT_FSIZE, &normal);
+    std::signal (SIGXFSZ, handler);
 }
 
 void movePointer (juce::Point<int> position)
