@@ -1,5 +1,6 @@
 #include "processor/QuillmoorTemplateAudioProcessor.h"
 
+#include "editor/QuillmoorTemplateAudioProcessorEditor.h"
 #include "presets/UntrustedXml.h"
 #include "shared/ProductInfo.h"
 
@@ -20,6 +21,11 @@ QuillmoorTemplateAudioProcessor::QuillmoorTemplateAudioProcessor()
 const juce::String QuillmoorTemplateAudioProcessor::getName() const
 {
     return ProductInfo::productName;
+}
+
+juce::AudioProcessorEditor* QuillmoorTemplateAudioProcessor::createEditor()
+{
+    return new QuillmoorTemplateAudioProcessorEditor (*this);
 }
 
 void QuillmoorTemplateAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
