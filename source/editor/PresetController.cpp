@@ -6,6 +6,18 @@
 
 namespace quillmoor
 {
+namespace
+{
+/** Makes a dialog's callback that acts on the chosen file, and does nothing if the dialog was cancelled. */
+auto withChosenFile (std::function<void (const juce::File&)> action)
+{
+    return [action = std::move (action)] (const juce::FileChooser& chooser)
+    {
+        if (const auto file = chooser.getResults().getFirst(); file != juce::File())
+            action (file);
+    };
+}
+} // namespace
 
 PresetController::PresetController (juce::Component* parent, PresetManager* manager, int width)
     : presetManager (manager)
@@ -34,6 +46,9 @@ PresetController::PresetController (juce::Component* parent, PresetManager* mana
 
     presetManager->addChangeListener (this);
     presetNameButton.addMouseListener (this, false);
+
+    loadPresetCallback = withChosenFile ([this] (const juce::File& file) { presetManager->loadPreset (file); });
+    savePresetCallback = withChosenFile ([this] (const juce::File& file) { presetManager->savePreset (file); });
 }
 
 PresetController::~PresetController()
@@ -91,15 +106,6 @@ void PresetController::showDialog (const juce::String& title, const juce::File& 
 {
     fileChooser = std::make_unique<juce::FileChooser> (title, start, ProductInfo::presetWildcard, true);
     fileChooser->launchAsync (mode | juce::FileBrowserComponent::canSelectFiles, callback);
-}
-
-PresetController::ChooserCallback PresetController::passChosenFileTo (void (PresetManager::*operation) (juce::File))
-{
-    return [this, operation] (const juce::FileChooser& chooser)
-    {
-        if (const auto file = chooser.getResults().getFirst(); file != juce::File())
-            (presetManager->*operation) (file);
-    };
 }
 
 } // namespace quillmoor

@@ -33,14 +33,12 @@ public:
 private:
     using ChooserCallback = std::function<void (const juce::FileChooser&)>;
 
-    ChooserCallback passChosenFileTo (void (PresetManager::*operation) (juce::File));
     void showDialog (const juce::String& title, const juce::File& start, int mode, const ChooserCallback& callback);
 
     PresetManager* const presetManager;
     Quillmoor_TextButton presetNameButton;
     Quillmoor_ShapeButton previousButton, nextButton, saveButton, loadButton;
-    const ChooserCallback loadPresetCallback = passChosenFileTo (&PresetManager::loadPreset);
-    const ChooserCallback savePresetCallback = passChosenFileTo (&PresetManager::savePreset);
+    ChooserCallback loadPresetCallback, savePresetCallback;
     std::unique_ptr<juce::FileChooser> fileChooser;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetController)
