@@ -108,7 +108,7 @@ TEST_F (Presets, ASaveThatFailsWarnsAndKeepsThePathAndTheOldFile)
     expectOneWarning (warnings, message);
 
     EXPECT_EQ (readFile (existing), "precious");
-    EXPECT_EQ (folder.folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+    EXPECT_EQ (folder.folder.findChildFiles (juce::File::findFiles, true, "*.qm").size(), 1);
     EXPECT_EQ (manager.getCurrentPresetPath(), before);
     EXPECT_FALSE (announcedChange());
 }

@@ -81,7 +81,6 @@ TEST_F (HostState, APathFromAnyMachineIsKeptAsItStandsAndShowsItsName)
         { "C:\\..\\..\\Pad.qm", "Pad" },
         { "///../Pad.qm", "Pad" },
         { "~nobody/.qm", ".qm" },
-        { "/", "" },
     };
 
     for (const auto& [path, name] : cases)

@@ -29,4 +29,8 @@ void whileUnwritable (const juce::File& file, const std::function<void()>& actio
 void movePointer (juce::Point<int> position);
 void setLeftButton (bool down);
 
+/** The window that has the keyboard, and a real key press for it. */
+juce::String activeWindowTitle();
+void pressReturn();
+
 } // namespace machine

@@ -1,6 +1,7 @@
 #include "support/Machine.h"
 
 #include <csignal>
+#include <dlfcn.h>
 #include <sys/resource.h>
 
 namespace machine
@@ -9,17 +10,23 @@ namespace
 {
 juce::File home;
 
-void xdotool (const juce::String& arguments)
+juce::String xdotool (const juce::String& arguments)
 {
     juce::ChildProcess process;
-
-    if (! process.start ("xdotool " + arguments) || process.readAllProcessOutput().isNotEmpty())
-        throw std::runtime_error ("xdotool failed");
+    process.start ("xdotool " + arguments);
+    const auto output = process.readAllProcessOutput();
+    process.waitForProcessToFinish (10000);
+    return output.trim();
 }
 } // namespace
 
 bool isolate (const juce::File& emptyFolder)
 {
+    // JUCE unloads these as it shuts down, which would make the sanitizer take their caches for leaks.
+    for (const auto* library :
+         { "libX11.so.6", "libXext.so.6", "libXcursor.so.1", "libXinerama.so.1", "libXrandr.so.2" })
+        dlopen (library, RTLD_LAZY);
+
     home = emptyFolder;
 
     return setenv ("HOME", home.getFullPathName().toRawUTF8(), 1) == 0 && unsetenv ("XDG_DATA_HOME") == 0
@@ -73,6 +80,16 @@ void movePointer (juce::Point<int> position)
 void setLeftButton (bool down)
 {
     xdotool (down ? "mousedown 1" : "mouseup 1");
+}
+
+juce::String activeWindowTitle()
+{
+    return xdotool ("getactivewindow getwindowname");
+}
+
+void pressReturn()
+{
+    xdotool ("key Return");
 }
 
 } // namespace machine

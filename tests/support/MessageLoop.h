@@ -34,6 +34,12 @@ inline bool runUntil (const std::function<bool()>& condition)
     return true;
 }
 
+inline void runFor (double milliseconds)
+{
+    const auto end = juce::Time::getMillisecondCounterHiRes() + milliseconds;
+    runUntil ([end] { return juce::Time::getMillisecondCounterHiRes() >= end; });
+}
+
 /** Delivers the messages that are waiting now. */
 inline void deliverMessages()
 {
