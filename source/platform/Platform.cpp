@@ -1,5 +1,9 @@
 #include "platform/Platform.h"
 
+#if JUCE_WINDOWS
+#include <windows.h>
+#endif
+
 namespace quillmoor::platform
 {
 namespace
@@ -67,6 +71,19 @@ void revealFile (const juce::File& file)
         file.revealToUser();
 }
 
+void showMessageBox (const juce::MessageBoxOptions& options)
+{
+    // As it closes, the box returns into this module and into JUCE's message loop. The host may have removed
+    // the last instance by then, so the module is pinned in memory and the callback keeps JUCE running.
+    static const wchar_t insideThisModule = 0;
+    HMODULE pinned = nullptr;
+    GetModuleHandleExW (GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN, &insideThisModule,
+                        &pinned);
+
+    juce::NativeMessageBox::showAsync (options,
+                                       [framework = std::make_shared<juce::ScopedJuceInitialiser_GUI>()] (int) {});
+}
+
 #else
 
 juce::File fileFromStoredPath (const juce::String& path)
@@ -104,6 +121,12 @@ void revealFile (const juce::File& file)
     if (file.existsAsFile()
         && launcher.start ({ "setsid", "--fork", "xdg-open", file.getParentDirectory().getFullPathName() }, 0))
         launcher.waitForProcessToFinish (2000);
+}
+
+void showMessageBox (const juce::MessageBoxOptions& options)
+{
+    // Here the box is a JUCE window, which goes when the last instance does.
+    juce::NativeMessageBox::showAsync (options, nullptr);
 }
 
 #endif

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 /** The little that differs off Windows. */
 namespace quillmoor::platform
@@ -18,5 +18,8 @@ juce::String settingsFolderName (const juce::String& folderName);
 
 /** Shows a file in the system's file browser, if it exists. */
 void revealFile (const juce::File& file);
+
+/** Opens the system's message box and returns at once. The box may outlive the last instance. */
+void showMessageBox (const juce::MessageBoxOptions& options);
 
 } // namespace quillmoor::platform

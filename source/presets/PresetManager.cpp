@@ -103,7 +103,8 @@ int findPreset (const juce::Array<juce::File>& presets, const juce::File& wanted
 } // namespace
 
 PresetManager::PresetManager (juce::AudioProcessorValueTreeState& tree)
-    : apvts (tree),
+    : showMessageBox (platform::showMessageBox),
+      apvts (tree),
       currentPresetPath (ProductInfo::defaultPresetPath)
 {
 }

@@ -42,8 +42,7 @@ public:
     void loadPreviousPreset() { loadNeighbour (-1); }
 
     /** Shows a warning and returns at once. */
-    std::function<void (const juce::MessageBoxOptions&)> showMessageBox = [] (const juce::MessageBoxOptions& options)
-    { juce::NativeMessageBox::showAsync (options, nullptr); };
+    std::function<void (const juce::MessageBoxOptions&)> showMessageBox;
 
 private:
     juce::XmlElement createRootWithParameters();

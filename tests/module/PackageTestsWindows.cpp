@@ -90,6 +90,47 @@ TEST_F (WindowsModule, CarriesExactlyOneVersionBlock)
     EXPECT_EQ (fixed->dwFileVersionLS, 0x00020000u);
 }
 
+TEST (ModuleOnScreen, TheHostSurvivesUnloadingTheModuleUnderAnOpenWarning)
+{
+    writeFile (presetRoot().getChildFile ("Factory/Default.qm"), "<Foreign/>");
+
+    std::optional<host::HostedPlugin> plugin (builtFile ("Ostra.vst3"));
+    auto window = host::EditorWindow::open (**plugin);
+    const auto findWarning = [] { return FindWindowW (nullptr, L"Quillmoor Ostra"); };
+
+    // The box may run a message loop of its own, so the host has to act from within that.
+    struct Poller final : juce::Timer
+    {
+        void timerCallback() override { poll(); }
+        std::function<void()> poll;
+    } poller;
+
+    poller.poll = [&]
+    {
+        if (findWarning() == nullptr)
+            return;
+
+        if (plugin.has_value())
+        {
+            window.reset();
+            plugin.reset();
+
+            // JUCE's hosting never unloads a module, but DAWs do.
+            FreeLibrary (GetModuleHandleW (L"Ostra.vst3"));
+        }
+
+        PostMessageW (findWarning(), WM_COMMAND, IDOK, 0);
+        PostMessageW (findWarning(), WM_CLOSE, 0, 0);
+    };
+
+    const Pointer pointer (*window);
+    poller.startTimer (200);
+    pointer.click (346, 26);
+
+    EXPECT_TRUE (runUntil ([&] { return ! plugin.has_value() && findWarning() == nullptr; }));
+    runFor (200);
+}
+
 TEST (PackageOnScreen, UnpackedIntoCommonFilesTheModuleFindsItsDefaultPreset)
 {
     const auto commonFiles = machine::commonFilesFolder();
